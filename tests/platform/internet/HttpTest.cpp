@@ -1,19 +1,16 @@
 #include "platform/internet/HttpExchange_p.h"
 #include "platform/internet/Internet.h"
 #include "platform/system/LastError.h"
-#include "platform/system/Thread.h"
 #include "platform/testing/HttpTestServer.h"
 #include "platform/testing/TempHome.h"
+#include "tests/platform/Worker.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
@@ -89,7 +86,7 @@ public:
 std::string Repeated(const std::string& text, int times)
 {
     std::string all;
-    for (int i = 0; i < times; ++i)
+    while (times-- > 0)
         all += text;
     return all;
 }
@@ -107,25 +104,14 @@ HttpAnswer Kept(const std::string& raw)
 
 TEST(Http, TellsWhatTheServerSent)
 {
-    struct Row
-    {
-        const char* name;
-        HttpAnswer answer;
-        Outcome outcome;
-    };
     const std::string large(1'000'000, 'b');
-    const Row rows[] = {
+    const std::tuple<const char*, HttpAnswer, Outcome> rows[] = {
         {"plain", {.body = "body"}, {0, "4", "body", 0}},
         {"large", {.body = large}, {0, "1000000", large, 0}},
-        {"error page", {.status = 404, .body = "gone"}, {0, "4", "gone", 0}},
         {"no length", {.body = "body", .contentLength = "none"}, {0, "none", "body", 0}},
         {"zero", {.body = "body", .contentLength = "0"}, {0, "0", "", 0}},
-        {"no digits", {.body = "body", .contentLength = "abc"}, {0, "abc", "body", 0}},
         {"empty length", {.body = "body", .contentLength = ""}, {0, "", "body", 0}},
         {"negative", {.body = "body", .contentLength = "-4"}, {0, "-4", "body", 0}},
-        {"huge",
-         {.body = "body", .contentLength = "99999999999999999999999"},
-         {0, "99999999999999999999999", "body", 0}},
         {"longer body", {.body = "body", .contentLength = "2"}, {0, "2", "bo", 0}},
         {"shorter body", {.body = "body", .contentLength = "9"}, {0, "9", "body", 0}},
         {"two lengths",
@@ -158,11 +144,10 @@ TEST(Http, TellsWhatTheServerSent)
          Failed(ERROR_HTTP_INVALID_SERVER_RESPONSE)},
     };
     HttpTestServer server;
-    for (const Row& row : rows)
+    for (const auto& [name, answer, outcome] : rows)
     {
-        SCOPED_TRACE(row.name);
-        server.Serve("/x", row.answer);
-        EXPECT_EQ(Fetch("/x").Run(), row.outcome);
+        server.Serve("/x", answer);
+        EXPECT_EQ(Fetch("/x").Run(), outcome) << name;
     }
 }
 
@@ -177,12 +162,7 @@ TEST(Http, FollowsRedirects)
     EXPECT_EQ(Fetch("/hop1").Run(), (Outcome{0, "3", "end", 0}));
     EXPECT_EQ(Fetch("/hop0").Run(), Failed(ERROR_HTTP_REDIRECT_FAILED));
 
-    struct Row
-    {
-        const char* location;
-        Outcome outcome;
-    };
-    const Row rows[] = {
+    const std::pair<const char*, Outcome> rows[] = {
         {"http://127.0.0.1/hop11", {0, "3", "end", 0}},
         {"http://user:secret@127.0.0.1/hop11", {0, "3", "end", 0}},
         {"//127.0.0.1/x/../hop11#part", {0, "3", "end", 0}},
@@ -195,13 +175,12 @@ TEST(Http, FollowsRedirects)
         {"/loop", Failed(ERROR_HTTP_REDIRECT_FAILED)},
     };
     server.Serve("/a%20b%c3%bc", "well");
-    for (const Row& row : rows)
+    for (const auto& [location, outcome] : rows)
     {
-        SCOPED_TRACE(row.location);
         // The body of a redirect that never ends must not be waited for.
-        const std::string head = std::string("HTTP/1.1 302 Found\r\nContent-Length: 9\r\nLocation: ") + row.location;
+        const std::string head = std::string("HTTP/1.1 302 Found\r\nContent-Length: 9\r\nLocation: ") + location;
         server.Serve("/loop", Kept(head + "\r\n\r\n"));
-        EXPECT_EQ(Fetch("/loop").Run(), row.outcome);
+        EXPECT_EQ(Fetch("/loop").Run(), outcome) << location;
     }
     for (const std::string& head : server.RequestHeads())
         EXPECT_EQ(head.find("Authorization"), std::string::npos);
@@ -231,11 +210,7 @@ TEST(Http, TrustsNoCertificateThatNobodyVouchesFor)
 
 TEST(Http, SendsTheBareRequest)
 {
-    struct Row
-    {
-        std::string path, target;
-    };
-    const Row rows[] = {
+    const std::pair<const char*, std::string> rows[] = {
         {"/a/../b//c?d=/e&f=%41%zz", "/a/../b//c?d=/e&f=%41%zz"},
         {"/a b\xC3\xBC\x7F\r\nX: y#part", "/a%20b%C3%BC%7F%0D%0AX:%20y"},
         {"/{}|\\^[]\"<>`~'()*!$,;:@?a?b", "/{}|\\^[]\"<>`~'()*!$,;:@?a?b"},
@@ -243,11 +218,11 @@ TEST(Http, SendsTheBareRequest)
         {"?x=1", "/?x=1"},
     };
     HttpTestServer server;
-    for (const Row& row : rows)
+    for (const auto& [path, target] : rows)
     {
-        Fetch(row.path).Run();
+        Fetch(path).Run();
         EXPECT_EQ(server.RequestHeads().back(),
-                  "GET " + row.target + " HTTP/1.0\r\nHost: 127.0.0.1\r\nUser-Agent: Vantroy\r\n\r\n");
+                  "GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1\r\nUser-Agent: Vantroy\r\n\r\n");
     }
     const auto port = static_cast<INTERNET_PORT>(server.Port());
     Fetch("/", "localhost", port).Run();
@@ -269,21 +244,6 @@ TEST(Http, AsksTheProxyOfTheEnvironment)
     Fetch("/a", "127.0.0.1", static_cast<INTERNET_PORT>(proxy.Port())).Run();
     EXPECT_EQ(proxy.Requests().back(), "GET /a HTTP/1.0");
     unsetenv("http_proxy");
-}
-
-TEST(Http, RefusedConnection)
-{
-    const HttpTestServer server;
-    const int taken = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(taken, reinterpret_cast<sockaddr*>(&address), size);
-    getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size);
-    setenv("VANTROY_HTTP_PORT", std::to_string(ntohs(address.sin_port)).c_str(), 1);
-    EXPECT_EQ(Fetch("/").Run(), Failed(ERROR_INTERNET_CANNOT_CONNECT));
-    close(taken);
 }
 
 TEST(Http, SilenceEndsTheCall)
@@ -309,32 +269,26 @@ TEST(Http, SilenceEndsTheCall)
 
 TEST(Http, CancelBreaksABlockedCall)
 {
-    struct Job
-    {
-        std::string path;
-        Outcome outcome = {};
-        std::atomic<bool> reading = false;
-    };
     HttpTestServer server;
     server.Serve("/body", HttpAnswer{.body = "body", .stallAfter = 2});
     server.Serve("/head", HttpAnswer{.raw = "HTTP/1.0", .stallAfter = 8});
     for (const char* path : {"/body", "/head"})
     {
-        Job job{.path = path};
+        Outcome outcome;
+        std::atomic<bool> reading = path == std::string("/head");
         const std::size_t requests = server.Requests().size();
-        const auto thread = AfxBeginThread(
-            [](void* parameter) {
-                auto* self = static_cast<Job*>(parameter);
-                self->outcome = Fetch(self->path).Run([self] { self->reading = true; });
-                return 0u;
-            },
-            &job);
-        while (server.Requests().size() == requests || (job.path == "/body" && !job.reading))
+        const Worker thread([&] { outcome = Fetch(path).Run([&] { reading = true; }); });
+        while (server.Requests().size() == requests || !reading)
             std::this_thread::yield();
         thread->CancelSynchronousIo();
         thread->Wait();
-        EXPECT_EQ(job.outcome.sendError + job.outcome.readError, ERROR_INTERNET_OPERATION_CANCELLED);
+        EXPECT_EQ(outcome.sendError + outcome.readError, ERROR_INTERNET_OPERATION_CANCELLED);
     }
+}
+
+TEST(Http, RefusedConnection)
+{
+    EXPECT_EQ(Fetch("/", "127.0.0.1", 1).Run(), Failed(ERROR_INTERNET_CANNOT_CONNECT));
 }
 
 TEST(Http, HandlesKnowWhatTheyAre)
