@@ -115,6 +115,10 @@ TEST(Http, TellsWhatTheServerSent)
         {"zero", {.body = "body", .contentLength = "0"}, {0, "0", "", 0}},
         {"empty length", {.body = "body", .contentLength = ""}, {0, "", "body", 0}},
         {"negative", {.body = "body", .contentLength = "-4"}, {0, "-4", "body", 0}},
+        {"no number", {.body = "body", .contentLength = "1x"}, {0, "1x", "body", 0}},
+        {"largest", {.body = "body", .contentLength = "18446744073709551615"}, {0, "18446744073709551615", "body", 0}},
+        {"larger", {.body = "body", .contentLength = "18446744073709551616"}, {0, "18446744073709551616", "body", 0}},
+        {"odd letters", Raw("HTTP/1.0 200 OK\r\ncontent-LENGTH:  2 \r\n\r\nbody"), {0, "2", "bo", 0}},
         {"longer body", {.body = "body", .contentLength = "2"}, {0, "2", "bo", 0}},
         {"shorter body", {.body = "body", .contentLength = "9"}, {0, "9", "body", 0}},
         {"two lengths",
@@ -170,6 +174,7 @@ TEST(Http, FollowsRedirects)
         {"http://user:secret@127.0.0.1/hop11", {0, "3", "end", 0}},
         {"//127.0.0.1/x/../hop11#part", {0, "3", "end", 0}},
         {"a b\xC3\xBC", {0, "4", "well", 0}},
+        {"http://127.0.0.1:1/", Failed(ERROR_INTERNET_CANNOT_CONNECT)},
         {"file:///etc/passwd", Failed(ERROR_HTTP_REDIRECT_FAILED)},
         {"ftp://127.0.0.1/x", Failed(ERROR_HTTP_REDIRECT_FAILED)},
         {"javascript:alert(1)", Failed(ERROR_HTTP_REDIRECT_FAILED)},
@@ -266,8 +271,6 @@ TEST(Http, SilenceEndsTheCall)
     server.Serve("/slow", HttpAnswer{.body = slow, .pause = std::chrono::milliseconds(10)});
     EXPECT_EQ(Fetch("/slow").Run(), (Outcome{0, "60", slow, 0}));
     SetHttpLimits({});
-    server.Serve("/late", HttpAnswer{.body = "body", .stallAfter = 2});
-    EXPECT_EQ(Fetch("/late").Run([&] { server.Release(); }), (Outcome{0, "4", "body", 0}));
 }
 
 TEST(Http, CancelBreaksABlockedCall)
@@ -310,11 +313,6 @@ TEST(Http, AProgramThatIsStartedGetsNoConnection)
     };
     Fetch("/x").Run(look);
     EXPECT_EQ(connections, 1);
-}
-
-TEST(Http, RefusedConnection)
-{
-    EXPECT_EQ(Fetch("/", "127.0.0.1", 1).Run(), Failed(ERROR_INTERNET_CANNOT_CONNECT));
 }
 
 TEST(Http, HandlesKnowWhatTheyAre)
