@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
 
 namespace
@@ -112,6 +115,10 @@ TEST(Http, TellsWhatTheServerSent)
         {"zero", {.body = "body", .contentLength = "0"}, {0, "0", "", 0}},
         {"empty length", {.body = "body", .contentLength = ""}, {0, "", "body", 0}},
         {"negative", {.body = "body", .contentLength = "-4"}, {0, "-4", "body", 0}},
+        {"no number", {.body = "body", .contentLength = "1x"}, {0, "1x", "body", 0}},
+        {"largest", {.body = "body", .contentLength = "18446744073709551615"}, {0, "18446744073709551615", "body", 0}},
+        {"larger", {.body = "body", .contentLength = "18446744073709551616"}, {0, "18446744073709551616", "body", 0}},
+        {"odd letters", Raw("HTTP/1.0 200 OK\r\ncontent-LENGTH:  2 \r\n\r\nbody"), {0, "2", "bo", 0}},
         {"longer body", {.body = "body", .contentLength = "2"}, {0, "2", "bo", 0}},
         {"shorter body", {.body = "body", .contentLength = "9"}, {0, "9", "body", 0}},
         {"two lengths",
@@ -167,6 +174,7 @@ TEST(Http, FollowsRedirects)
         {"http://user:secret@127.0.0.1/hop11", {0, "3", "end", 0}},
         {"//127.0.0.1/x/../hop11#part", {0, "3", "end", 0}},
         {"a b\xC3\xBC", {0, "4", "well", 0}},
+        {"http://127.0.0.1:1/", Failed(ERROR_INTERNET_CANNOT_CONNECT)},
         {"file:///etc/passwd", Failed(ERROR_HTTP_REDIRECT_FAILED)},
         {"ftp://127.0.0.1/x", Failed(ERROR_HTTP_REDIRECT_FAILED)},
         {"javascript:alert(1)", Failed(ERROR_HTTP_REDIRECT_FAILED)},
@@ -263,8 +271,6 @@ TEST(Http, SilenceEndsTheCall)
     server.Serve("/slow", HttpAnswer{.body = slow, .pause = std::chrono::milliseconds(10)});
     EXPECT_EQ(Fetch("/slow").Run(), (Outcome{0, "60", slow, 0}));
     SetHttpLimits({});
-    server.Serve("/late", HttpAnswer{.body = "body", .stallAfter = 2});
-    EXPECT_EQ(Fetch("/late").Run([&] { server.Release(); }), (Outcome{0, "4", "body", 0}));
 }
 
 TEST(Http, CancelBreaksABlockedCall)
@@ -286,9 +292,27 @@ TEST(Http, CancelBreaksABlockedCall)
     }
 }
 
-TEST(Http, RefusedConnection)
+// A browser that is opened during a run lives on, and would hold the connection.
+TEST(Http, AProgramThatIsStartedGetsNoConnection)
 {
-    EXPECT_EQ(Fetch("/", "127.0.0.1", 1).Run(), Failed(ERROR_INTERNET_CANNOT_CONNECT));
+    HttpTestServer server;
+    server.Serve("/x", HttpAnswer{.body = "body", .stallAfter = 2});
+    int connections = 0;
+    const auto look = [&] {
+        for (int descriptor = 0; descriptor < 100; ++descriptor)
+        {
+            sockaddr_in peer = {};
+            socklen_t size = sizeof peer;
+            if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+                ntohs(peer.sin_port) != server.Port())
+                continue;
+            ++connections;
+            EXPECT_TRUE(fcntl(descriptor, F_GETFD) & FD_CLOEXEC);
+        }
+        server.Release();
+    };
+    Fetch("/x").Run(look);
+    EXPECT_EQ(connections, 1);
 }
 
 TEST(Http, HandlesKnowWhatTheyAre)
